@@ -1,0 +1,12 @@
+#include "standins/reader.h"
+
+namespace standins {
+
+Reader reader;
+
+/// How the reader library finds the program's Reader.
+STANDIN_EXPORT Reader* standInReader() {
+    return &reader;
+}
+
+}  // namespace standins

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "standins/exports.h"
 #include "standins/journal.h"
 
 namespace standins {
@@ -51,13 +52,6 @@ std::int32_t submit(std::byte* bytes) {
         host.onSubmit(request);
     }
     return 0;
-}
-
-template <typename Function>
-void findExport(HMODULE library, Function*& function, const char* name) {
-    const auto address = reinterpret_cast<void (*)()>(GetProcAddress(library, name));
-    require(address != nullptr, "the study library has its three exports");
-    function = reinterpret_cast<Function*>(address);
 }
 
 std::vector<Text> textsOf(Instance& instance) {

@@ -1,5 +1,7 @@
 #include "standins/reader.h"
 
+#include "standins/exports.h"
+
 namespace standins {
 
 Reader reader;

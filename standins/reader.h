@@ -7,12 +7,6 @@
 
 #include "standins/journal.h"
 
-#ifdef _WIN32
-#define STANDIN_EXPORT extern "C" __declspec(dllexport)
-#else
-#define STANDIN_EXPORT extern "C"
-#endif
-
 namespace standins {
 
 struct Zone {

@@ -1,9 +1,8 @@
 // The stand-in for BLVZoneReader64.dll. It reads no file and accepts any text.
 
-#include <windows.h>
-
 #include <limits>
 
+#include "standins/exports.h"
 #include "standins/reader.h"
 
 namespace standins {
@@ -12,10 +11,11 @@ namespace {
 /// Notes the call, and gives the Reader of the program that we are loaded into.
 template <typename... Arguments>
 Reader& enter(const char* name, Arguments... arguments) {
-    static const auto address =
-        reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleA(nullptr), "standInReader"));
-    require(address != nullptr, "the stand-in reader runs in the stand-in host");
-    Reader& state = *reinterpret_cast<Reader* (*)()>(address)();
+    static Reader* (*programsReader)() = nullptr;
+    if (programsReader == nullptr) {
+        findExport(GetModuleHandleA(nullptr), programsReader, "standInReader");
+    }
+    Reader& state = *programsReader();
     state.journal->note(name, arguments...);
     return state;
 }

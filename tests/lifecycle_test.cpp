@@ -125,7 +125,7 @@ TEST(Life, RunCallsWriteOneSettingAndNoOtherByte) {
     EXPECT_EQ(s.instance.bars, bars);
 }
 
-TEST(Life, EachFlagIsReadOnlyWhenItsStepComes) {
+TEST(Life, EachFieldIsReadOnlyWhenItsStepComes) {
     Session s;
     s.open();
     during("get(6)", [&] { s.record.barIndex = 0; });
@@ -135,13 +135,14 @@ TEST(Life, EachFlagIsReadOnlyWhenItsStepComes) {
     expectCalls(gets +
                 Calls{"QMRDel(7)", "QMRNewSlash(changed)", "QMRDateCount(8)", "QMRZoneCount(8)"} +
                 sets({1, 0, 8, 1, 1, 0}) + Calls{"QMRDel(8)", "set(1, 0)", "set(3, -1)"});
+}
 
+TEST(Life, MissingInputsAreAskedForBeforeTheKindOfCallIsRead) {
+    Session s;
+    s.open();
     s.record.inputs.elements = nullptr;
-    during(
-        "allocateInputs(41)", [&] { s.record.defaultsPass = 0; }, 2);
-    during("get(6)", [&] { s.record.lastCall = 0; });
-    s.record.barIndex = 1;
-    s.instance.persistent = {1, 1, 0, 0, 0, 0};
+    const auto makeItARunCall = [&] { s.record.defaultsPass = 0; };
+    during("allocateInputs(41)", makeItARunCall, 2);
     s.instance.defaultsPass();
     expectCalls(Calls{"allocateInputs(41)", "allocateInputs(41)"} + gets);
 }

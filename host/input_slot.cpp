@@ -17,13 +17,6 @@ void declare(InputSlot& slot, const char* name, std::uint8_t kind, Value value) 
     std::memcpy(slot.value.data(), &value, sizeof value);
 }
 
-template <typename Value>
-Value valueAs(const InputSlot& slot) {
-    Value value;
-    std::memcpy(&value, slot.value.data(), sizeof value);
-    return value;
-}
-
 std::int32_t truncated(double value) {
     const bool fits = value > -2147483649.0 && value < 2147483648.0;  // false for a NaN
     return fits ? static_cast<std::int32_t>(value) : std::numeric_limits<std::int32_t>::min();
@@ -58,7 +51,7 @@ void declareFloatInput(InputSlot& slot, const char* name, float value) {
 // The host numbers the kinds. Of most we know only how they are read, so they have no names.
 // clang-format off
 
-std::int32_t readInteger(const InputSlot& slot) {
+std::int32_t convertToInteger(const InputSlot& slot) {
     switch (slot.kind) {
         case 1: case 3: case 4: case 6: case 11: case 13: case colourKind:
         case 15: case 16: case 17: case 19: case 22: case 24:
@@ -78,7 +71,7 @@ std::int32_t readInteger(const InputSlot& slot) {
     }
 }
 
-float readFloat(const InputSlot& slot) {
+float convertToFloat(const InputSlot& slot) {
     switch (slot.kind) {
         case floatKind:
             return valueAs<float>(slot);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "host/text.h"
 #include "host/unknown.h"
@@ -30,11 +31,28 @@ static_assert(sizeof(InputSlot) == 152);
 void declareColourInput(InputSlot& slot, const char* name, std::int32_t colour);
 void declareFloatInput(InputSlot& slot, const char* name, float value);
 
+template <typename Value>
+Value valueAs(const InputSlot& slot) {
+    Value value;
+    std::memcpy(&value, slot.value.data(), sizeof value);
+    return value;
+}
+
 /// The slot's value, converted by the kind that it has now. A kind with no conversion gives 0,
 /// and a value that no 32-bit integer can hold gives the lowest one.
-std::int32_t readInteger(const InputSlot& slot);
+std::int32_t convertToInteger(const InputSlot& slot);
 
 /// The slot's value, converted by the kind that it has now. A kind with no conversion gives 0.
-float readFloat(const InputSlot& slot);
+float convertToFloat(const InputSlot& slot);
+
+// The same two, for use on every bar: an input that still has its declared kind costs no call.
+
+inline std::int32_t readInteger(const InputSlot& slot) {
+    return slot.kind == colourKind ? valueAs<std::int32_t>(slot) : convertToInteger(slot);
+}
+
+inline float readFloat(const InputSlot& slot) {
+    return slot.kind == floatKind ? valueAs<float>(slot) : convertToFloat(slot);
+}
 
 }  // namespace host

@@ -28,8 +28,25 @@ struct ZoneReader {
     double (*QMRZoneTop)(std::int32_t handle, std::int32_t dateIndex, std::int32_t zoneIndex);
 };
 
-/// The reader that all instances share, loaded by the first call and never unloaded. Null if the
-/// library did not load or lacks an entry point; there is no second attempt.
-const ZoneReader* bindZoneReader();
+struct ZoneReaderBinding {
+    ZoneReader reader;
+    bool attempted;
+    bool loaded;  // the library is there, with all seven entry points
+};
+
+/// Shared by all instances, and not locked: the host calls the study from one thread at a time.
+inline constinit ZoneReaderBinding binding{};
+
+/// Fills in the binding. The library is never unloaded, so its module handle is not kept.
+void LoadZoneReader();
+
+/// The reader, loaded by the first call. Null if the library did not load or lacks an entry
+/// point; there is no second attempt. Inline, because every bar comes through here.
+inline const ZoneReader* bindZoneReader() {
+    if (!binding.attempted) {
+        LoadZoneReader();
+    }
+    return binding.loaded ? &binding.reader : nullptr;
+}
 
 }  // namespace study

@@ -51,9 +51,9 @@ void declareFloatInput(InputSlot& slot, const char* name, float value) {
 // The host numbers the kinds. Of most we know only how they are read, so they have no names.
 // clang-format off
 
-std::int32_t convertToInteger(const InputSlot& slot) {
+std::int32_t otherKindAsInteger(const InputSlot& slot) {
     switch (slot.kind) {
-        case 1: case 3: case 4: case 6: case 11: case 13: case colourKind:
+        case 1: case 3: case 4: case 6: case 11: case 13:
         case 15: case 16: case 17: case 19: case 22: case 24:
             return valueAs<std::int32_t>(slot);
         case floatKind:
@@ -71,10 +71,8 @@ std::int32_t convertToInteger(const InputSlot& slot) {
     }
 }
 
-float convertToFloat(const InputSlot& slot) {
+float otherKindAsFloat(const InputSlot& slot) {
     switch (slot.kind) {
-        case floatKind:
-            return valueAs<float>(slot);
         case 5:
             return valueAs<std::int32_t>(slot) != 0 ? 1.0F : 0.0F;
         case 1: case 3: case 4: case 6: case 13: case 15: case 16: case 17: case 22: case 24:

@@ -38,21 +38,20 @@ Value valueAs(const InputSlot& slot) {
     return value;
 }
 
+// Every bar reads both inputs, nearly always with the kinds that were declared. The two reads
+// below handle those inline, and leave every other kind to these.
+std::int32_t otherKindAsInteger(const InputSlot& slot);
+float otherKindAsFloat(const InputSlot& slot);
+
 /// The slot's value, converted by the kind that it has now. A kind with no conversion gives 0,
 /// and a value that no 32-bit integer can hold gives the lowest one.
-std::int32_t convertToInteger(const InputSlot& slot);
-
-/// The slot's value, converted by the kind that it has now. A kind with no conversion gives 0.
-float convertToFloat(const InputSlot& slot);
-
-// The same two, for use on every bar: an input that still has its declared kind costs no call.
-
 inline std::int32_t readInteger(const InputSlot& slot) {
-    return slot.kind == colourKind ? valueAs<std::int32_t>(slot) : convertToInteger(slot);
+    return slot.kind == colourKind ? valueAs<std::int32_t>(slot) : otherKindAsInteger(slot);
 }
 
+/// The slot's value, converted by the kind that it has now. A kind with no conversion gives 0.
 inline float readFloat(const InputSlot& slot) {
-    return slot.kind == floatKind ? valueAs<float>(slot) : convertToFloat(slot);
+    return slot.kind == floatKind ? valueAs<float>(slot) : otherKindAsFloat(slot);
 }
 
 }  // namespace host

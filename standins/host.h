@@ -15,8 +15,8 @@ namespace standins {
 /// Fills every byte that the host gives no value, so that a stray or a missing write shows.
 inline constexpr std::byte marker{0xa5};
 
-/// The host's "true". Its low byte is 0, so a flag that is read too narrowly shows.
-inline constexpr std::int32_t yes = 0x100;
+/// The host's "true". Negative and with a low byte of 0, so that only a test for nonzero sees it.
+inline constexpr std::int32_t yes = -0x100;
 
 struct Drawing {
     std::int32_t chartNumber;

@@ -34,7 +34,7 @@ inline Day barDay(host::StudyRecord& record, std::int32_t barIndex) {
 }
 
 /// The day of a reader date: the nearest one, halves away from zero, judged in single precision.
-/// For present-day dates that puts the turn to the next day at 11:57:11 and not at noon.
+/// For day numbers from 32768 to 65535, the turn to the next day is at 11:57:11 and not at noon.
 inline Day zoneDay(double readerDate) {
     const auto dayNumber = static_cast<float>(readerDate);
     if (!hasDay(dayNumber)) {

@@ -75,7 +75,7 @@ TEST(Request, HasEveryByteInPlaceWhateverTheHostDidToTheLastOne) {
 
 TEST(Request, HoldsEachEdgeAdjustedInDoublePrecisionAndThenRoundedOnce) {
     Session s;
-    reader.hold({{45000, {{16777217, 16777219}, {-1e39, 1e39}, {10, notANumber}}}});
+    reader.hold({{45000, {{16777217, 16777221}, {-1e39, 1e39}, {10, notANumber}}}});
     s.open();
     s.instance.input(1).hold(2, 1.0F);
 
@@ -84,7 +84,7 @@ TEST(Request, HoldsEachEdgeAdjustedInDoublePrecisionAndThenRoundedOnce) {
     const std::vector<Drawing>& drawings = s.host.drawings;
     ASSERT_EQ(drawings.size(), 3U);
     EXPECT_EQ(drawings[0].bottom, 16777218.0F);  // a sum of singles would be 16777216
-    EXPECT_EQ(drawings[0].top, 16777220.0F);
+    EXPECT_EQ(drawings[0].top, 16777222.0F);     // and here 16777220
     EXPECT_EQ(drawings[1].bottom, -infinity);
     EXPECT_EQ(drawings[1].top, infinity);
     EXPECT_EQ(drawings[2].bottom, 11);

@@ -88,7 +88,7 @@ TEST(Inputs, DayNumbersGiveTheirDayOrTheirSecond) {
         reads.expectIntegers<double>(kind, {
             {1.5, 43200}, {1 + 3661 * second, 3661}, {2 - 0.3 * second, 0},
             {2 - 0.7 * second, 86399}, {0.0, 0}, {-0.0, 0}, {1e20, 0}, {-1.5, -43200},
-            {-2 + 0.3 * second, 0}, {-2 + 0.7 * second, -86399},
+            {-1 - 0.6 * second, -1}, {-2 + 0.3 * second, 0}, {-2 + 0.7 * second, -86399},
             {infinity, lowestInt}, {-infinity, lowestInt}, {notANumber, lowestInt}});
     }
     // clang-format on
@@ -114,16 +114,15 @@ TEST(Inputs, KindFiveTestsExactly32Bits) {
     }
 }
 
-TEST(Inputs, AreFoundAtEntryAndReadOnceAfterThePersistentValues) {
+TEST(Inputs, AreFoundAtEntryAndReadOnceBetweenTheGetsAndTheLoad) {
     Session s;
-    s.open();
     s.record.spareInput.hold(11, 99);
     during("get(1)", [&] { s.record.inputs.count = 0; });
     during("get(6)", [&] {
         s.instance.input(0).hold(14, 0x336699);
         s.instance.input(1).hold(2, 1.0F);
     });
-    during("QMRDel(7)", [&] {
+    during(binding.front(), [&] {
         s.instance.input(0).hold(14, 0);
         s.instance.input(1).hold(2, 50.0F);
     });

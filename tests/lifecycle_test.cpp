@@ -72,12 +72,23 @@ TEST(Life, OpensAndDeletesByStateAndBar) {
         reader.hold({{44000, {{8, 10}}}});
         s.open();
         s.instance.persistent = c.before;
+        s.record.setting08 = 1;
         reader.nextHandle = c.nextHandle;
 
         c.last ? s.instance.lastCall(c.bar) : s.instance.bar(c.bar);
 
         expectCalls(gets + c.calls);
+        EXPECT_EQ(s.record.setting08, 0);
     }
+}
+
+TEST(Life, OneIsAHandleLikeAnyOther) {
+    Session s;
+    reader.nextHandle = 1;
+    s.instance.bar(0);
+    EXPECT_EQ(s.instance.persistent, (Persistent{1, 0, 1, 1, 1, 1}));
+    s.instance.bar(0);
+    EXPECT_EQ(reader.liveHandles, std::set{2});
 }
 
 TEST(Life, TheReaderGetsACopyOfAtMost255Characters) {

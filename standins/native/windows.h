@@ -1,6 +1,6 @@
 #pragma once
 
-// What a Linux build has in place of the platform's header: just the calls that this project makes.
+// What a Linux build has in place of the platform's header: just the calls that we make.
 
 #include <cstddef>
 #include <cstdint>
